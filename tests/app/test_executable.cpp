@@ -46,6 +46,19 @@ private slots:
             << QStringList{"--help"} << QStringList{} << 0
             << "--zipcode-dir DIR|ROVA_ZIPCODE_DIR|既定 /usr/share/skk|postal-index.cache"
             << "";
+        QTest::newRow("help names the database option, variable and file")
+            << QStringList{"--help"} << QStringList{} << 0
+            << "--database "
+               "URI|postgresql://packer@192.0.2.10/shop|~/.pgpass|ROVA_DATABASE|rova-yamato.sqlite3"
+            << "";
+        QTest::newRow("database option without its URI")
+            << QStringList{"--database"} << QStringList{} << 2 << ""
+            << "rova-yamato: --database の後に URI を指定してください";
+        QTest::newRow("database that is no server, from the variable")
+            << QStringList{"--data-dir", "<tmp>/d1", "--import", "<tmp>/none.csv"}
+            << QStringList{"ROVA_DATABASE=mysql://packer:secret@192.0.2.10/shop"} << 2 << ""
+            << "rova-yamato: データベース「mysql://packer@192.0.2.10/shop」は PostgreSQL の接続 URI "
+               "ではありません";
         QTest::newRow("postal option without its folder")
             << QStringList{"--zipcode-dir"} << QStringList{} << 2 << ""
             << "rova-yamato: --zipcode-dir の後に DIR を指定してください";
@@ -105,7 +118,8 @@ private slots:
 
         // No display at all unless a row names one; the desktop's own settings stay out of reach.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "ROVA_DATA_DIR", "XDG_CONFIG_HOME"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "ROVA_DATA_DIR", "ROVA_DATABASE", "XDG_CONFIG_HOME"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));

@@ -1,0 +1,162 @@
+// The store on a server: which store is chosen, a server that cannot be reached or is newer than the
+// program, and the schema brought up to date on both engines.
+#include "platform/store/batchlist.h"
+#include "platform/store/database.h"
+#include "platform/store/history.h"
+#include "platform/store/location.h"
+#include "platform/store/schema.h"
+
+#include "rules/errors.h"
+#include "rules/files/programsettings.h"
+#include "support/privatepostgrestest.h"
+#include "support/storeengines.h"
+
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using rova::store::Database;
+using rova::store::Location;
+
+class TestStoreServer : public QObject
+{
+    Q_OBJECT
+private:
+    rova::test::StoreEngines m_engines;
+
+private slots:
+    void choice_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("station"); // in the settings file
+        const QString a = "postgresql://packer@192.0.2.10/shop";
+        const QString b = "postgres://packer@192.0.2.11:5433/shop?sslmode=require";
+        const QString c = "postgresql:///shop?host=/run/postgresql";
+        const QString none;
+        QTest::newRow("nothing: the file") << none << none << none << none << none;
+        QTest::newRow("the settings file") << none << none << c << c << "梱包2";
+        QTest::newRow("the environment over the settings") << none << b << c << b << none;
+        QTest::newRow("the option over both") << a << b << c << a << " ";
+        QTest::newRow("blanks count as unset") << "  "
+                                               << " " << c << c << none;
+    }
+    void choice()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, environment);
+        QFETCH(QString, settings);
+        QFETCH(QString, server);
+        QFETCH(QString, station);
+        QTemporaryDir dir;
+        {
+            QSettings file(dir.filePath(rova::ProgramSettings::fileName()), QSettings::IniFormat);
+            file.setValue(rova::store::locationVariable(), settings);
+            file.setValue("station/name", station);
+        }
+        const Location chosen = rova::store::chooseLocation(dir.path(), option, environment);
+        QCOMPARE(chosen.server, server);
+        QCOMPARE(chosen.folder, dir.path());
+        QCOMPARE(chosen.station, station.trimmed().isEmpty() ? QSysInfo::machineHostName() : station);
+    }
+
+    void notAServer_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a file name") << "/home/shop/rova.sqlite3"
+                                     << "/home/shop/rova.sqlite3";
+        QTest::newRow("another engine, its password hidden") << "mysql://packer:secret@192.0.2.10/shop"
+                                                             << "mysql://packer@192.0.2.10/shop";
+    }
+    void notAServer()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        try {
+            rova::store::chooseLocation(QDir::tempPath(), value, {});
+            QFAIL("taken as a server");
+        } catch (const rova::Error& e) {
+            QCOMPARE(e.message(), QString("データベース「%1」は PostgreSQL の接続 URI ではありません"
+                                          " (例: postgresql://packer@192.0.2.10/shop)")
+                                      .arg(shown));
+        }
+    }
+
+    // The operator reads which server and what to check, never the password typed into the URI.
+    void unreachableServerIsNamed()
+    {
+        if (!QSqlDatabase::isDriverAvailable("QPSQL"))
+            PRIVATE_POSTGRES_UNAVAILABLE(QString("Qt's PostgreSQL driver is not installed"));
+        QTemporaryDir dir;
+        const QString uri = QString("postgresql://packer:secret@/shop?host=%1").arg(dir.path());
+        try {
+            rova::store::BatchList list(Location(dir.path(), uri));
+            QFAIL("connected to no server");
+        } catch (const rova::Error& e) {
+            const QString prefix =
+                QString("データベースサーバー postgresql://packer@/shop?host=%1 に接続できません: ")
+                    .arg(dir.path());
+            QVERIFY2(e.message().startsWith(prefix), qPrintable(e.message()));
+            QVERIFY2(e.message().contains("~/.pgpass"), qPrintable(e.message()));
+            QVERIFY(!e.message().contains("secret"));
+        }
+    }
+
+    void newDatabaseIsBroughtUpToDate_data() { rova::test::StoreEngines::addRows(); }
+    // A new database is brought to the current version once; opening it again changes nothing.
+    void newDatabaseIsBroughtUpToDate()
+    {
+        QTemporaryDir dir;
+        QFETCH(bool, onServer);
+        QString why;
+        const std::optional<Location> store = m_engines.fresh(onServer, dir.path(), &why);
+        if (!store)
+            PRIVATE_POSTGRES_UNAVAILABLE(why);
+        rova::store::History(*store).record({});
+        rova::store::BatchList(*store).add({rova::store::BatchRow{}});
+        Database db(*store);
+        QCOMPARE(rova::store::dialect::schemaVersion(db), rova::store::schemaVersion);
+        QCOMPARE(db.value("SELECT count(*) FROM history").toInt(), 1);
+        QCOMPARE(db.value("SELECT count(*) FROM batch_rows").toInt(), 1);
+    }
+
+    void newerDatabaseIsRefusedUntouched_data() { rova::test::StoreEngines::addRows(); }
+    // A database of a newer version is refused before anything of it changes.
+    void newerDatabaseIsRefusedUntouched()
+    {
+        QTemporaryDir dir;
+        QFETCH(bool, onServer);
+        QString why;
+        const std::optional<Location> store = m_engines.fresh(onServer, dir.path(), &why);
+        if (!store)
+            PRIVATE_POSTGRES_UNAVAILABLE(why);
+        const int newer = rova::store::schemaVersion + 3;
+        QString name;
+        {
+            Database db(*store);
+            name = db.name();
+            rova::store::dialect::setSchemaVersion(db, newer);
+            db.exec("DROP TABLE batch_rows");
+        }
+        try {
+            rova::store::BatchList list(*store);
+            QFAIL("a newer database was opened");
+        } catch (const rova::Error& e) {
+            QCOMPARE(e.message(), QString("データベース %1 はこのプログラムより新しい版で作られています"
+                                          " (形式 %2、このプログラムは形式 %3 まで)")
+                                      .arg(name)
+                                      .arg(newer)
+                                      .arg(rova::store::schemaVersion));
+        }
+        QCOMPARE(m_engines.value(*store, "SELECT count(*) FROM history").toInt(), 0);
+        QVERIFY(m_engines.value(*store, "SELECT count(*) FROM batch_rows").isNull()); // still dropped
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreServer)
+#include "test_storeserver.moc"
